@@ -1,0 +1,65 @@
+#include "Source.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::measure {
+namespace {
+
+struct SourceCase {
+    const char* name;
+    const char* given;
+    SourceKind kind;
+    const char* open;
+    const char* shown;
+    bool credentials;
+};
+
+TEST(Source, KindWhatFFmpegOpensAndWhatIsShown)
+{
+    const SourceCase cases[] = {
+        {"plain path", "/video/cam 1.mp4", SourceKind::File, "file:/video/cam 1.mp4", "/video/cam 1.mp4", false},
+        {"relative path with a colon is no protocol", "concat:a.mp4", SourceKind::File, "file:concat:a.mp4",
+         "concat:a.mp4", false},
+        {"file address", "file:///tmp/a.mkv", SourceKind::File, "file:/tmp/a.mkv", "/tmp/a.mkv", false},
+        {"blanks around are dropped", "  /tmp/a.mp4\n", SourceKind::File, "file:/tmp/a.mp4", "/tmp/a.mp4", false},
+        {"rtsp without credentials", "rtsp://10.0.0.5:554/Streaming/101", SourceKind::Rtsp,
+         "rtsp://10.0.0.5:554/Streaming/101", "rtsp://10.0.0.5:554/Streaming/101", false},
+        {"rtsp name and password", "rtsp://admin:Pa55@10.0.0.5/live", SourceKind::Rtsp,
+         "rtsp://admin:Pa55@10.0.0.5/live", "rtsp://10.0.0.5/live", true},
+        {"an @ inside the password", "rtsp://admin:p@ss@cam.local:8554/s", SourceKind::Rtsp,
+         "rtsp://admin:p@ss@cam.local:8554/s", "rtsp://cam.local:8554/s", true},
+        {"name only", "rtsps://viewer@cam/x", SourceKind::Rtsps, "rtsps://viewer@cam/x", "rtsps://cam/x", true},
+        {"scheme in capitals", "RTSP://u:p@cam/x", SourceKind::Rtsp, "rtsp://u:p@cam/x", "RTSP://cam/x", true},
+        {"password in the query", "http://cam/video.cgi?resolution=720&user=admin&pwd=Pa55", SourceKind::Http,
+         "http://cam/video.cgi?resolution=720&user=admin&pwd=Pa55", "http://cam/video.cgi?resolution=720", true},
+        {"only credentials in the query", "https://cam/v?password=x", SourceKind::Https, "https://cam/v?password=x",
+         "https://cam/v", true},
+        {"@ after the host is path", "http://cam/a@b", SourceKind::Http, "http://cam/a@b", "http://cam/a@b", false},
+        {"fragment kept", "http://u:p@cam/v#top", SourceKind::Http, "http://u:p@cam/v#top", "http://cam/v#top", true},
+        {"other scheme", "ftp://cam/x.mp4", SourceKind::Unsupported, "ftp://cam/x.mp4", "ftp://cam/x.mp4", false},
+        {"empty", "", SourceKind::Unsupported, "file:", "", false},
+        {"empty file address", "file://", SourceKind::Unsupported, "file:", "", false},
+    };
+    for (const SourceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Source s = parseSource(c.given);
+        EXPECT_EQ(s.kind, c.kind);
+        EXPECT_EQ(s.open, c.open);
+        EXPECT_EQ(s.shown, c.shown);
+        EXPECT_EQ(s.hasCredentials, c.credentials);
+    }
+}
+
+TEST(Source, ShownAddressNeverHoldsThePassword)
+{
+    for (const char* address :
+         {"rtsp://admin:Secr3t@cam/x", "rtsp://admin:Secr3t@[::1]:554/x", "http://cam/x?pass=Secr3t&a=1",
+          "rtsp://admin:Secr3t@cam/x?PASSWORD=Secr3t", "rtsp://Secr3t@cam/", "https://a:Secr3t@cam"}) {
+        SCOPED_TRACE(address);
+        EXPECT_EQ(parseSource(address).shown.find("Secr3t"), std::string::npos);
+        EXPECT_EQ(withoutCredentials(address).find("Secr3t"), std::string::npos);
+    }
+}
+
+} // namespace
+} // namespace velmora::measure
