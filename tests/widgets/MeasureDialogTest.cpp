@@ -1,0 +1,308 @@
+// The measuring dialog with stand-in measuring programs (shell scripts that
+// print what velmora-measure prints, or die), and once with the real one.
+#include "MeasureDialog.h"
+#include "FakePlatform.h"
+#include "MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+
+namespace velmora::testing {
+namespace {
+
+constexpr const char* kResult =
+    R"({"source":"rtsp://10.0.0.5/live","codec":"H.264","profile":"High","width":1920,"height":1080,)"
+    R"("fps":25,"gop":50,"seconds":10,"video_kbps":2000.5,"peak_kbps":2400.25,"audio_codec":"AAC","audio_kbps":64.25})";
+
+// The text with each '#' as the decimal separator.
+QString withSeparator(const char* text, const QString& decimal)
+{
+    return QString::fromUtf8(text).replace(QLatin1Char('#'), decimal);
+}
+
+// Waits, running the event loop, until `done` or `ms` have passed.
+template <typename Done>
+bool waitFor(Done done, int ms = 10000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return done();
+}
+
+struct Measuring {
+    QTemporaryDir dir;
+    FakePlatform platform;
+    std::unique_ptr<MainWindow> window;
+
+    explicit Measuring(const QString& decimal = ".")
+    {
+        platform.decimal = decimal;
+        window = std::make_unique<MainWindow>(chooseLayout(1080), platform);
+        window->show();
+    }
+    // A stand-in program: records its arguments, its input and its process id, then runs `body`.
+    void fake(const QString& body)
+    {
+        const QString path = dir.filePath("measure.sh");
+        QFile script(path);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\n"
+                                    "echo \"$@\" > '%1/args'\n"
+                                    "echo $$ > '%1/pid'\n"
+                                    "read -r line; printf '%s' \"$line\" > '%1/input'\n")
+                         .arg(dir.path())
+                         .toUtf8() +
+                     body.toUtf8() + "\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        platform.measurer = path;
+    }
+    QString recorded(const char* name) const
+    {
+        QFile f(dir.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
+    }
+    MeasureDialog& dialog()
+    {
+        window->showMeasure();
+        return *window->measureDialog();
+    }
+    template <typename T = QWidget>
+    T* in(const char* name)
+    {
+        return dialog().findChild<T*>(QString::fromLatin1(name));
+    }
+    QString text(const char* name) { return in<QLabel>(name)->text(); }
+    void measure(const QString& address)
+    {
+        in<QLineEdit>("address")->setText(address);
+        in<QPushButton>("start")->click();
+    }
+    bool finished()
+    {
+        return waitFor([&] { return !dialog().running(); });
+    }
+    QString bitrateField() { return window->findChild<QLineEdit*>("Text1")->text(); }
+};
+
+TEST(MeasureDialog, OpenedFromTheContextMenuAndWithCtrlM)
+{
+    Measuring m;
+    QAction* action = nullptr;
+    for (QAction* a : m.window->contextMenu()->actions())
+        if (a->text() == "Измерить поток камеры…") action = a;
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+M")));
+    EXPECT_EQ(m.window->measureDialog(), nullptr);
+    QApplication::setActiveWindow(m.window.get()); // window shortcuts need the active window
+    QTest::keyClick(m.window->findChild<QLineEdit*>("Text1"), Qt::Key_M, Qt::ControlModifier);
+    ASSERT_NE(m.window->measureDialog(), nullptr);
+    EXPECT_TRUE(m.window->measureDialog()->isVisible());
+    EXPECT_FALSE(m.window->measureDialog()->isModal());
+    EXPECT_EQ(m.in<QSpinBox>("seconds")->value(), 10);
+    EXPECT_EQ(m.in<QSpinBox>("seconds")->minimum(), 3);
+    EXPECT_EQ(m.in<QSpinBox>("seconds")->maximum(), 120);
+    EXPECT_EQ(m.in<QPushButton>("apply")->text(), "Применить к каналу 1");
+    EXPECT_FALSE(m.in<QPushButton>("apply")->isEnabled());
+    EXPECT_FALSE(m.in<QPushButton>("cancel")->isEnabled());
+    action->trigger(); // the same dialog again
+    EXPECT_EQ(m.window->findChildren<MeasureDialog*>().size(), 1);
+}
+
+TEST(MeasureDialog, MeasuresShowsAndAppliesAsIfTyped)
+{
+    for (const QString& decimal : {QStringLiteral("."), QStringLiteral(",")}) {
+        SCOPED_TRACE(decimal.toStdString());
+        Measuring m(decimal);
+        m.fake(QStringLiteral("echo 'progress 2.5 1990.5'; echo 'progress 5 2001'; echo '%1'").arg(kResult));
+        m.in<QSpinBox>("seconds")->setValue(12);
+        m.measure(QStringLiteral("  rtsp://admin:Pa55@10.0.0.5/live  "));
+        ASSERT_TRUE(m.finished());
+        // The address reaches the program on its standard input, never among its arguments.
+        EXPECT_EQ(m.recorded("args"), "--source-stdin --progress --seconds 12");
+        EXPECT_EQ(m.recorded("input"), "rtsp://admin:Pa55@10.0.0.5/live");
+        const QString figures = m.text("figures");
+        EXPECT_TRUE(figures.contains("H.264, профиль High")) << figures.toStdString();
+        EXPECT_TRUE(figures.contains("1920x1080, 25 кадр/с, ключевой кадр через 50 кадр."));
+        EXPECT_TRUE(
+            figures.contains(withSeparator("в среднем 2000#5 кбит/с, пик за секунду 2400#3 кбит/с", decimal)))
+            << figures.toStdString();
+        EXPECT_TRUE(figures.contains(withSeparator("Звук: AAC, 64#3 кбит/с", decimal)));
+        EXPECT_TRUE(figures.contains(withSeparator("Всего: 2064#8 кбит/с за 10 с потока", decimal)));
+        // The channel holds what its field reads back: with a comma that is 1616.
+        const char* own = decimal == "." ? "1616#01" : "1616";
+        EXPECT_EQ(
+            m.text("comparison").toStdString(),
+            withSeparator("Канал 1: оценка программы ", decimal).toStdString() +
+                withSeparator(own, decimal).toStdString() +
+                withSeparator(" кбит/с, измерено 2064#75 кбит/с, разница +27#8 %.", decimal).toStdString());
+        EXPECT_TRUE(m.text("status").startsWith("Готово: поток закончился раньше"));
+        EXPECT_EQ(m.in<QProgressBar>("progress")->value(), m.in<QProgressBar>("progress")->maximum());
+
+        // "Применить" types the total into the bitrate field: the channel becomes hand-typed,
+        // exactly as a window where the user typed the same text.
+        FakePlatform typedPlatform;
+        typedPlatform.decimal = decimal;
+        MainWindow typed(chooseLayout(1080), typedPlatform);
+        typed.form().userEdit(Ctl::Text1, withSeparator("2064#75", decimal).toStdString());
+        typed.refresh();
+        ASSERT_TRUE(m.in<QPushButton>("apply")->isEnabled());
+        m.in<QPushButton>("apply")->click();
+        EXPECT_EQ(m.bitrateField(), withSeparator("2064#75", decimal));
+        EXPECT_NE(m.window->form().ch.chmanual[1], 0);
+        for (int i = 0; i < kControlCount; ++i) {
+            const Control& got = m.window->form().control(static_cast<Ctl>(i));
+            const Control& want = typed.form().control(static_cast<Ctl>(i));
+            EXPECT_EQ(got.text, want.text) << controlName(static_cast<Ctl>(i));
+            EXPECT_EQ(got.visible, want.visible) << controlName(static_cast<Ctl>(i));
+            EXPECT_EQ(got.enabled, want.enabled) << controlName(static_cast<Ctl>(i));
+        }
+        EXPECT_EQ(m.window->form().ch.chbitrate, typed.form().ch.chbitrate);
+        EXPECT_TRUE(m.text("comparison").contains("введено вручную"));
+        EXPECT_TRUE(m.text("status").startsWith("Записано в канал 1"));
+    }
+}
+
+TEST(MeasureDialog, FollowsTheChannelShown)
+{
+    Measuring m;
+    m.fake(QStringLiteral("echo '%1'").arg(kResult));
+    m.measure("/video/cam.mp4");
+    ASSERT_TRUE(m.finished());
+    m.window->form().userClick(Ctl::Command3); // a second channel, shown
+    m.window->refresh();
+    EXPECT_EQ(m.in<QPushButton>("apply")->text(), "Применить к каналу 2");
+    EXPECT_TRUE(m.text("comparison").startsWith("Канал 2:"));
+    m.in<QPushButton>("apply")->click();
+    EXPECT_NE(m.window->form().ch.chmanual[2], 0);
+    EXPECT_EQ(m.window->form().ch.chmanual[1], 0); // only the channel shown changes
+}
+
+TEST(MeasureDialog, FailuresAreSaidInRussianAndChangeNothing)
+{
+    const struct {
+        const char* name;
+        QString body;
+        QString status;
+    } cases[] = {
+        {"a cause from the program", "echo 'progress 0.25 10'; echo 'failure needs-password'; exit 1",
+         "Камера требует имя и пароль (401)."},
+        {"an unknown cause", "echo 'failure something-new'; exit 1", "Поток не удалось прочитать."},
+        {"the program dies", "echo 'progress 1 2000'; kill -SEGV $$",
+         "Программа измерения завершилась аварийно. Канал не изменён."},
+        {"exit without a word", "exit 3", "Программа измерения завершилась с ошибкой. Канал не изменён."},
+        {"garbage instead of the result", "echo '{not json'; exit 0",
+         "Программа измерения завершилась с ошибкой. Канал не изменён."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Measuring m;
+        m.fake(c.body);
+        const std::string before = m.bitrateField().toStdString();
+        m.measure("rtsp://cam/1");
+        ASSERT_TRUE(m.finished());
+        EXPECT_EQ(m.text("status"), c.status);
+        EXPECT_TRUE(m.text("figures").isEmpty());
+        EXPECT_FALSE(m.in<QPushButton>("apply")->isEnabled());
+        EXPECT_TRUE(m.in<QPushButton>("start")->isEnabled());
+        EXPECT_EQ(m.bitrateField().toStdString(), before);
+        EXPECT_EQ(m.window->form().ch.chmanual[1], 0);
+    }
+}
+
+TEST(MeasureDialog, NothingStartsWithoutAnAddressOrAProgram)
+{
+    Measuring m;
+    m.fake("echo started > \"$(dirname \"$0\")/started\"");
+    m.measure("   ");
+    EXPECT_FALSE(m.dialog().running());
+    EXPECT_EQ(m.text("status"), "Укажите адрес камеры или файл.");
+    m.platform.measurer.clear(); // as in tests and the driver: no measuring program
+    m.measure("rtsp://cam/1");
+    EXPECT_FALSE(m.dialog().running());
+    EXPECT_TRUE(m.text("status").contains("не найдена"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(QFile::exists(m.dir.filePath("started")));
+}
+
+TEST(MeasureDialog, ChooseFilePutsThePathIntoTheAddress)
+{
+    Measuring m;
+    m.platform.videoPath = "/video/вход.mp4";
+    m.in<QPushButton>("chooseFile")->click();
+    EXPECT_EQ(m.in<QLineEdit>("address")->text(), "/video/вход.mp4");
+    m.platform.videoPath.clear(); // cancelled: the address stays
+    m.in<QPushButton>("chooseFile")->click();
+    EXPECT_EQ(m.in<QLineEdit>("address")->text(), "/video/вход.mp4");
+}
+
+TEST(MeasureDialog, CancelStopsTheProgram)
+{
+    Measuring m;
+    // Ignores the polite request, so the dialog has to kill it.
+    m.fake("trap '' TERM; echo 'progress 1 1500'; while :; do sleep 0.05; done");
+    m.measure("rtsp://cam/1");
+    ASSERT_TRUE(waitFor([&] { return m.text("status").startsWith("Измерено"); }));
+    const pid_t pid = m.recorded("pid").toInt();
+    ASSERT_GT(pid, 0);
+    m.in<QPushButton>("cancel")->click();
+    EXPECT_FALSE(m.dialog().running());
+    EXPECT_EQ(m.text("status"), "Измерение отменено.");
+    EXPECT_TRUE(m.in<QPushButton>("start")->isEnabled());
+    EXPECT_FALSE(m.in<QPushButton>("apply")->isEnabled());
+    QElapsedTimer stopping;
+    stopping.start();
+    EXPECT_TRUE(waitFor([&] { return ::kill(pid, 0) != 0; }, 10000)) << "the measuring program still runs";
+    ::testing::Test::RecordProperty("ms_to_stop", static_cast<int>(stopping.elapsed()));
+}
+
+TEST(MeasureDialog, ClosingTheWindowEndsTheMeasurement)
+{
+    pid_t pid = 0;
+    {
+        Measuring m;
+        m.fake("echo 'progress 1 1500'; while :; do sleep 0.05; done");
+        m.measure("rtsp://cam/1");
+        ASSERT_TRUE(waitFor([&] { return m.text("status").startsWith("Измерено"); }));
+        pid = m.recorded("pid").toInt();
+    }
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(waitFor([&] { return ::kill(pid, 0) != 0; }, 10000));
+}
+
+TEST(MeasureDialog, RealProgramKeepsThePasswordOutOfTheWindow)
+{
+    Measuring m(",");
+    m.platform.measurer = QStringLiteral(VELMORA_MEASURE_PROGRAM);
+    m.measure("rtsp://installer:Qx7-Secret@127.0.0.1:1/cam");
+    ASSERT_TRUE(m.finished());
+    EXPECT_EQ(m.text("status"), "Соединение отвергнуто: на этом порту никто не принимает.");
+    for (QLabel* label : m.dialog().findChildren<QLabel*>())
+        EXPECT_FALSE(label->text().contains("Qx7-Secret")) << label->objectName().toStdString();
+    EXPECT_FALSE(m.dialog().windowTitle().contains("Qx7-Secret"));
+}
+
+} // namespace
+} // namespace velmora::testing
