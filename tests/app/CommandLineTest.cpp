@@ -42,6 +42,14 @@ TEST(CommandLine, ReadsEachMode)
         {{"-platform"}, Mode::Error, "velmora: у параметра «-platform» нет значения"},
         {{"--help=yes"}, Mode::Error, "velmora: параметр «--help» не принимает значения"},
         {{"plan.vlm"}, Mode::Error, "velmora: лишний аргумент «plan.vlm»"},
+        {{"--measure", "rtsp://cam/1"}, Mode::Measure, ""},
+        {{"--measure=cam.mp4", "--seconds", "30"}, Mode::Measure, ""},
+        {{"--seconds", "30", "--measure", "cam.mp4"}, Mode::Measure, ""},
+        {{"--measure"}, Mode::Error, "velmora: у параметра «--measure» нет значения"},
+        {{"--seconds", "30"},
+         Mode::Error,
+         "velmora: параметр «--seconds» действует только вместе с «--measure»"},
+        {{"--measure", "a.mp4", "b.mp4"}, Mode::Error, "velmora: лишний аргумент «b.mp4»"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -49,6 +57,14 @@ TEST(CommandLine, ReadsEachMode)
         EXPECT_EQ(command.mode, c.mode);
         EXPECT_EQ(command.error.toStdString(), c.error);
     }
+}
+
+TEST(CommandLine, MeasureTakesTheSourceAndTheSecondsAsGiven)
+{
+    const CommandLine command = read({"--measure", "rtsp://user:pass@cam/1", "--seconds=7"});
+    EXPECT_EQ(command.measureSource, "rtsp://user:pass@cam/1");
+    EXPECT_EQ(command.measureSeconds, "7"); // velmora-measure judges it
+    EXPECT_TRUE(read({"--measure", "cam.mp4"}).measureSeconds.isEmpty());
 }
 
 TEST(CommandLine, HelpListsTheProgramsOptionsOnly)
