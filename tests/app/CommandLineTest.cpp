@@ -41,7 +41,6 @@ TEST(CommandLine, ReadsEachMode)
         {{"-hv"}, Mode::Error, "velmora: неизвестный параметр «-hv»"},
         {{"-platform"}, Mode::Error, "velmora: у параметра «-platform» нет значения"},
         {{"--help=yes"}, Mode::Error, "velmora: параметр «--help» не принимает значения"},
-        {{"plan.vlm"}, Mode::Error, "velmora: лишний аргумент «plan.vlm»"},
         {{"--measure", "rtsp://cam/1"}, Mode::Measure, ""},
         {{"--measure=cam.mp4", "--seconds", "30"}, Mode::Measure, ""},
         {{"--seconds", "30", "--measure", "cam.mp4"}, Mode::Measure, ""},
@@ -50,6 +49,19 @@ TEST(CommandLine, ReadsEachMode)
          Mode::Error,
          "velmora: параметр «--seconds» действует только вместе с «--measure»"},
         {{"--measure", "a.mp4", "b.mp4"}, Mode::Error, "velmora: лишний аргумент «b.mp4»"},
+        // A plan to open, or to export without a window.
+        {{"plan.velmora"}, Mode::Window, ""},
+        {{"a.velmora", "b.velmora"}, Mode::Error, "velmora: лишний аргумент «b.velmora»"},
+        {{"--export-pdf", "out.pdf", "plan.velmora"}, Mode::Export, ""},
+        {{"--export-csv", "-", "plan.velmora"}, Mode::Export, ""},
+        {{"--export-csv=out.csv", "--decimal", ",", "plan.velmora"}, Mode::Export, ""},
+        {{"--export-pdf", "out.pdf", "--export-csv", "out.csv", "plan.velmora"}, Mode::Export, ""},
+        {{"--export-pdf", "out.pdf"}, Mode::Error, "velmora: не указан файл плана для выгрузки"},
+        {{"--export-csv"}, Mode::Error, "velmora: у параметра «--export-csv» нет значения"},
+        {{"--export-csv=", "plan.velmora"}, Mode::Error, "velmora: не указан файл для выгрузки"},
+        {{"--export-csv", "-", "--decimal", ";", "plan.velmora"},
+         Mode::Error,
+         "velmora: десятичный разделитель — «.» или «,», не «;»"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -65,6 +77,17 @@ TEST(CommandLine, MeasureTakesTheSourceAndTheSecondsAsGiven)
     EXPECT_EQ(command.measureSource, "rtsp://user:pass@cam/1");
     EXPECT_EQ(command.measureSeconds, "7"); // velmora-measure judges it
     EXPECT_TRUE(read({"--measure", "cam.mp4"}).measureSeconds.isEmpty());
+}
+
+TEST(CommandLine, ExportNamesItsFiles)
+{
+    const CommandLine command =
+        read({QStringLiteral("--export-csv"), QStringLiteral("-"), QStringLiteral("--decimal"),
+              QStringLiteral(","), QStringLiteral("склад.velmora")});
+    EXPECT_EQ(command.csvOut, QStringLiteral("-"));
+    EXPECT_TRUE(command.pdfOut.isEmpty());
+    EXPECT_EQ(command.decimal, QStringLiteral(","));
+    EXPECT_EQ(command.plan, QStringLiteral("склад.velmora"));
 }
 
 TEST(CommandLine, HelpListsTheProgramsOptionsOnly)
