@@ -2,6 +2,7 @@
 
 #include "Causes.h"
 #include "Platform.h"
+#include "WindowKit.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -71,27 +72,27 @@ MeasureDialog::MeasureDialog(Platform& platform, MeasureTarget& target, QWidget*
     : QDialog(parent), platform_(platform), target_(target)
 {
     setObjectName(QStringLiteral("MeasureDialog"));
-    setWindowTitle(QStringLiteral("Измерение потока камеры"));
+    setWindowTitle(qtText("Измерение потока камеры"));
     setModal(false);
 
-    auto* addressLabel = new QLabel(QStringLiteral("Адрес камеры (rtsp://…) или файл её записи:"), this);
+    auto* addressLabel = new QLabel(qtText("Адрес камеры (rtsp://…) или файл её записи:"), this);
     address_ = new QLineEdit(this);
     address_->setObjectName(QStringLiteral("address"));
-    address_->setPlaceholderText(QStringLiteral("rtsp://имя:пароль@192.168.1.64:554/stream1"));
+    address_->setPlaceholderText(qtText("rtsp://имя:пароль@192.168.1.64:554/stream1"));
     address_->setMinimumWidth(420);
     addressLabel->setBuddy(address_);
-    chooseFile_ = new QPushButton(QStringLiteral("Выбрать файл…"), this);
+    chooseFile_ = new QPushButton(qtText("Выбрать файл…"), this);
     chooseFile_->setObjectName(QStringLiteral("chooseFile"));
-    auto* secondsLabel = new QLabel(QStringLiteral("Секунд потока:"), this);
+    auto* secondsLabel = new QLabel(qtText("Секунд потока:"), this);
     seconds_ = new QSpinBox(this);
     seconds_->setObjectName(QStringLiteral("seconds"));
     seconds_->setRange(3, 120);
     seconds_->setValue(10);
     secondsLabel->setBuddy(seconds_);
-    start_ = new QPushButton(QStringLiteral("Измерить"), this);
+    start_ = new QPushButton(qtText("Измерить"), this);
     start_->setObjectName(QStringLiteral("start"));
     start_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("Отмена"), this);
+    cancel_ = new QPushButton(qtText("Отмена"), this);
     cancel_->setObjectName(QStringLiteral("cancel"));
     cancel_->setEnabled(false);
     progress_ = new QProgressBar(this);
@@ -115,7 +116,7 @@ MeasureDialog::MeasureDialog(Platform& platform, MeasureTarget& target, QWidget*
     apply_ = new QPushButton(this);
     apply_->setObjectName(QStringLiteral("apply"));
     apply_->setEnabled(false);
-    close_ = new QPushButton(QStringLiteral("Закрыть"), this);
+    close_ = new QPushButton(qtText("Закрыть"), this);
     close_->setObjectName(QStringLiteral("close"));
     for (QPushButton* b : {chooseFile_, start_, cancel_, apply_, close_}) b->setAutoDefault(false);
     start_->setDefault(true);
@@ -157,7 +158,7 @@ MeasureDialog::MeasureDialog(Platform& platform, MeasureTarget& target, QWidget*
     connect(watchdog_, &QTimer::timeout, this, [this] {
         stopProcess(false);
         setRunning(false);
-        setStatus(QStringLiteral("Программа измерения не отвечает и остановлена. Канал не изменён."), true);
+        setStatus(qtText("Программа измерения не отвечает и остановлена. Канал не изменён."), true);
     });
     connect(start_, &QPushButton::clicked, this, &MeasureDialog::start);
     connect(address_, &QLineEdit::returnPressed, this, &MeasureDialog::start);
@@ -212,12 +213,12 @@ void MeasureDialog::start()
     const QString address = address_->text().trimmed();
     // Nothing to measure: nothing starts.
     if (address.isEmpty()) {
-        setStatus(QStringLiteral("Укажите адрес камеры или файл."));
+        setStatus(qtText("Укажите адрес камеры или файл."));
         return;
     }
     const QString program = platform_.measureProgram();
     if (program.isEmpty() || !QFileInfo(program).isExecutable()) {
-        setStatus(QStringLiteral("Программа измерения velmora-measure не найдена рядом с программой."), true);
+        setStatus(qtText("Программа измерения velmora-measure не найдена рядом с программой."), true);
         return;
     }
     result_.reset();
@@ -227,8 +228,8 @@ void MeasureDialog::start()
     showResult();
     progress_->setRange(0, seconds_->value() * 100);
     progress_->setValue(0);
-    progress_->setFormat(QStringLiteral("0 из %1 с").arg(seconds_->value()));
-    setStatus(QStringLiteral("Соединение…"));
+    progress_->setFormat(qtText("0 из %1 с").arg(seconds_->value()));
+    setStatus(qtText("Соединение…"));
 
     process_ = new QProcess(this);
     process_->setProgram(program);
@@ -268,8 +269,8 @@ void MeasureDialog::readOutput()
             const double kbps = parts[2].toDouble();
             if (!std::isfinite(done) || !std::isfinite(kbps)) continue;
             progress_->setValue(static_cast<int>(std::lround(std::clamp(done, 0.0, 120.0) * 100)));
-            progress_->setFormat(QStringLiteral("%1 из %2 с").arg(number(done, 1)).arg(seconds_->value()));
-            setStatus(QStringLiteral("Измерено %1 с из %2, сейчас %3 кбит/с")
+            progress_->setFormat(qtText("%1 из %2 с").arg(number(done, 1)).arg(seconds_->value()));
+            setStatus(qtText("Измерено %1 с из %2, сейчас %3 кбит/с")
                           .arg(number(done, 1))
                           .arg(seconds_->value())
                           .arg(number(kbps, 1)));
@@ -289,21 +290,20 @@ void MeasureDialog::processEnded(int exitCode, int exitStatus)
     process_ = nullptr;
     if (exitStatus == QProcess::CrashExit) {
         result_.reset();
-        setStatus(QStringLiteral("Программа измерения завершилась аварийно. Канал не изменён."), true);
+        setStatus(qtText("Программа измерения завершилась аварийно. Канал не изменён."), true);
     } else if (exitCode == 0 && result_) {
         progress_->setValue(progress_->maximum());
-        progress_->setFormat(
-            QStringLiteral("%1 из %2 с").arg(number(result_->seconds, 1)).arg(seconds_->value()));
-        setStatus(result_->seconds + 0.05 < seconds_->value()
-                      ? QStringLiteral("Готово: поток закончился раньше, измерено %1 с.")
-                            .arg(number(result_->seconds, 1))
-                      : QStringLiteral("Готово."));
+        progress_->setFormat(qtText("%1 из %2 с").arg(number(result_->seconds, 1)).arg(seconds_->value()));
+        setStatus(
+            result_->seconds + 0.05 < seconds_->value()
+                ? qtText("Готово: поток закончился раньше, измерено %1 с.").arg(number(result_->seconds, 1))
+                : qtText("Готово."));
     } else if (!failureCode_.isEmpty()) {
         result_.reset();
         setStatus(russianCause(failureCode_), true);
     } else {
         result_.reset();
-        setStatus(QStringLiteral("Программа измерения завершилась с ошибкой. Канал не изменён."), true);
+        setStatus(qtText("Программа измерения завершилась с ошибкой. Канал не изменён."), true);
     }
     setRunning(false);
     showResult();
@@ -315,7 +315,7 @@ void MeasureDialog::processFailed(int error)
     process_->deleteLater();
     process_ = nullptr;
     setRunning(false);
-    setStatus(QStringLiteral("Не удалось запустить программу измерения velmora-measure."), true);
+    setStatus(qtText("Не удалось запустить программу измерения velmora-measure."), true);
 }
 
 void MeasureDialog::stopProcess(bool wait)
@@ -380,8 +380,7 @@ void MeasureDialog::apply()
 {
     if (!result_ || running()) return;
     target_.typeBitrate(appliedText());
-    setStatus(
-        QStringLiteral("Записано в канал %1: %2 кбит/с.").arg(target_.shownChannel()).arg(appliedText()));
+    setStatus(qtText("Записано в канал %1: %2 кбит/с.").arg(target_.shownChannel()).arg(appliedText()));
     targetChanged();
 }
 
@@ -397,26 +396,25 @@ void MeasureDialog::showResult()
     const MeasuredStream& m = *result_;
     QStringList lines;
     QString codec = m.codec;
-    if (!m.profile.isEmpty()) codec += QStringLiteral(", профиль ") + m.profile;
-    lines << QStringLiteral("Источник: ") + m.source;
-    lines << QStringLiteral("Кодек: ") + codec;
+    if (!m.profile.isEmpty()) codec += qtText(", профиль ") + m.profile;
+    lines << qtText("Источник: ") + m.source;
+    lines << qtText("Кодек: ") + codec;
     QString frame = m.width > 0 && m.height > 0 ? QStringLiteral("%1x%2").arg(m.width).arg(m.height)
-                                                : QStringLiteral("размер неизвестен");
-    if (m.fps) frame += QStringLiteral(", %1 кадр/с").arg(number(*m.fps, 2));
-    frame += m.gop ? QStringLiteral(", ключевой кадр через %1 кадр.").arg(number(*m.gop, 1))
-                   : QStringLiteral(", ключевой кадр реже, чем за время измерения");
-    lines << QStringLiteral("Кадр: ") + frame;
-    QString video = QStringLiteral("Видео: в среднем %1 кбит/с").arg(number(m.videoKbps, 1));
-    if (m.peakKbps) video += QStringLiteral(", пик за секунду %1 кбит/с").arg(number(*m.peakKbps, 1));
+                                                : qtText("размер неизвестен");
+    if (m.fps) frame += qtText(", %1 кадр/с").arg(number(*m.fps, 2));
+    frame += m.gop ? qtText(", ключевой кадр через %1 кадр.").arg(number(*m.gop, 1))
+                   : qtText(", ключевой кадр реже, чем за время измерения");
+    lines << qtText("Кадр: ") + frame;
+    QString video = qtText("Видео: в среднем %1 кбит/с").arg(number(m.videoKbps, 1));
+    if (m.peakKbps) video += qtText(", пик за секунду %1 кбит/с").arg(number(*m.peakKbps, 1));
     lines << video;
     if (!m.audioCodec.isEmpty())
-        lines << QStringLiteral("Звук: %1, %2")
-                     .arg(m.audioCodec, m.audioKbps ? number(*m.audioKbps, 1) + QStringLiteral(" кбит/с")
-                                                    : QStringLiteral("поток не измерен"));
+        lines << qtText("Звук: %1, %2")
+                     .arg(m.audioCodec, m.audioKbps ? number(*m.audioKbps, 1) + qtText(" кбит/с")
+                                                    : qtText("поток не измерен"));
     else
-        lines << QStringLiteral("Звук: нет");
-    lines << QStringLiteral("Всего: %1 кбит/с за %2 с потока")
-                 .arg(number(m.totalKbps(), 1), number(m.seconds, 1));
+        lines << qtText("Звук: нет");
+    lines << qtText("Всего: %1 кбит/с за %2 с потока").arg(number(m.totalKbps(), 1), number(m.seconds, 1));
     figures_->setText(lines.join(QLatin1Char('\n')));
     apply_->setEnabled(!running());
     targetChanged();
@@ -425,22 +423,21 @@ void MeasureDialog::showResult()
 void MeasureDialog::targetChanged()
 {
     const int channel = target_.shownChannel();
-    apply_->setText(QStringLiteral("Применить к каналу %1").arg(channel));
+    apply_->setText(qtText("Применить к каналу %1").arg(channel));
     if (!result_) {
         comparison_->clear();
         return;
     }
     const double own = target_.shownBitrate();
     const double measured = result_->totalKbps();
-    QString text = QStringLiteral("Канал %1: %2 %3 кбит/с, измерено %4 кбит/с")
+    QString text = qtText("Канал %1: %2 %3 кбит/с, измерено %4 кбит/с")
                        .arg(channel)
-                       .arg(target_.shownHandTyped() ? QStringLiteral("введено вручную")
-                                                     : QStringLiteral("оценка программы"))
+                       .arg(target_.shownHandTyped() ? qtText("введено вручную") : qtText("оценка программы"))
                        .arg(number(own, 2), number(measured, 2));
     if (std::isfinite(own) && own > 0) {
         const double percent = (measured - own) / own * 100;
-        text += QStringLiteral(", разница %1%2 %")
-                    .arg(percent > 0 ? QStringLiteral("+") : QString(), number(percent, 1));
+        text +=
+            qtText(", разница %1%2 %").arg(percent > 0 ? QStringLiteral("+") : QString(), number(percent, 1));
     }
     comparison_->setText(text + QLatin1Char('.'));
 }
