@@ -43,6 +43,16 @@ TEST(Source, KindWhatFFmpegOpensAndWhatIsShown)
          false},
         {"fragment kept", "http://u:p@cam/v#top", SourceKind::Http, "http://u:p@cam/v#top",
          "http://cam/v#top", true},
+        // Passwords as people type them: unescaped "?", "#", "/", "@", "%".
+        {"? and # in the password, scheme mistyped", "rstp://admin:pa?ss#word@127.0.0.1:9/x",
+         SourceKind::Unsupported, "rstp://admin:pa%3Fss%23word@127.0.0.1:9/x", "rstp://127.0.0.1:9/x", true},
+        {"/ in the password", "http://admin:se/cret@127.0.0.1:9/x", SourceKind::Http,
+         "http://admin:se%2Fcret@127.0.0.1:9/x", "http://127.0.0.1:9/x", true},
+        {"@, :, / and % in the password", "rtsp://admin:p@ss:w/o%rd@127.0.0.1:9/s", SourceKind::Rtsp,
+         "rtsp://admin:p@ss:w%2Fo%rd@127.0.0.1:9/s", "rtsp://127.0.0.1:9/s", true},
+        {"camera query names", "http://127.0.0.1:9/cgi?loginuse=admin&LoginPas=S3&psw=S3&res=1",
+         SourceKind::Http, "http://127.0.0.1:9/cgi?loginuse=admin&LoginPas=S3&psw=S3&res=1",
+         "http://127.0.0.1:9/cgi?res=1", true},
         {"other scheme", "ftp://cam/x.mp4", SourceKind::Unsupported, "ftp://cam/x.mp4", "ftp://cam/x.mp4",
          false},
         {"empty", "", SourceKind::Unsupported, "file:", "", false},
@@ -62,7 +72,10 @@ TEST(Source, ShownAddressNeverHoldsThePassword)
 {
     for (const char* address :
          {"rtsp://admin:Secr3t@cam/x", "rtsp://admin:Secr3t@[::1]:554/x", "http://cam/x?pass=Secr3t&a=1",
-          "rtsp://admin:Secr3t@cam/x?PASSWORD=Secr3t", "rtsp://Secr3t@cam/", "https://a:Secr3t@cam"}) {
+          "rtsp://admin:Secr3t@cam/x?PASSWORD=Secr3t", "rtsp://Secr3t@cam/", "https://a:Secr3t@cam",
+          "rstp://admin:Se?cr3t#x@127.0.0.1:9/x", "http://admin:Secr3t/x@127.0.0.1:9/x",
+          "rtsp://admin:p@Secr3t:w/o%rd@127.0.0.1:9/s", "http://cam/x?loginpas=Secr3t",
+          "http://cam/x?psw=Secr3t", "http://cam/x?user_password=Secr3t#f"}) {
         SCOPED_TRACE(address);
         EXPECT_EQ(parseSource(address).shown.find("Secr3t"), std::string::npos);
         EXPECT_EQ(withoutCredentials(address).find("Secr3t"), std::string::npos);
