@@ -82,5 +82,42 @@ TEST(Source, ShownAddressNeverHoldsThePassword)
     }
 }
 
+TEST(Source, CredentialsTakenOutForTheirFieldsAndPutBack)
+{
+    const struct {
+        const char* given;
+        const char* address; // null: none to take out
+        const char* name;
+        const char* password;
+    } cases[] = {
+        {"rtsp://admin:Pa55@10.0.0.5/live", "rtsp://10.0.0.5/live", "admin", "Pa55"},
+        {" http://admin:se/cret@127.0.0.1:9/x ", "http://127.0.0.1:9/x", "admin", "se/cret"},
+        {"rtsp://admin:p@ss:w/o%rd@127.0.0.1:9/s", "rtsp://127.0.0.1:9/s", "admin", "p@ss:w/o%rd"},
+        {"rtsp://viewer@cam/x", "rtsp://cam/x", "viewer", ""},
+        {"rtsp://admin:p%40ss@cam/x", "rtsp://cam/x", "admin", "p@ss"},
+        {"rtsp://cam/x", nullptr, "", ""},
+        {"/video/a@b.mp4", nullptr, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        const auto split = splitCredentials(c.given);
+        ASSERT_EQ(split.has_value(), c.address != nullptr);
+        if (!split) continue;
+        EXPECT_EQ(split->address, c.address);
+        EXPECT_EQ(split->name, c.name);
+        EXPECT_EQ(split->password, c.password);
+        // Put back escaped, the address reads as the same name and password.
+        const std::string joined = withCredentials(split->address, split->name, split->password);
+        const auto again = splitCredentials(joined);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->name, c.name);
+        EXPECT_EQ(again->password, c.password);
+        EXPECT_EQ(parseSource(joined).shown, c.address);
+    }
+    EXPECT_EQ(withCredentials("rtsp://cam/x", "", ""), "rtsp://cam/x");
+    EXPECT_EQ(withCredentials("/video/a.mp4", "admin", "x"), "/video/a.mp4");
+    EXPECT_EQ(withCredentials("rtsp://old:o@cam/x", "admin", "p@ss/1"), "rtsp://admin:p%40ss%2F1@cam/x");
+}
+
 } // namespace
 } // namespace velmora::measure

@@ -3,9 +3,11 @@
 #include "MeasureDialog.h"
 #include "FakePlatform.h"
 #include "MainWindow.h"
+#include "RateChart.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -121,9 +123,13 @@ TEST(MeasureDialog, OpenedFromTheContextMenuAndWithCtrlM)
     ASSERT_NE(m.window->measureDialog(), nullptr);
     EXPECT_TRUE(m.window->measureDialog()->isVisible());
     EXPECT_FALSE(m.window->measureDialog()->isModal());
-    EXPECT_EQ(m.in<QSpinBox>("seconds")->value(), 10);
-    EXPECT_EQ(m.in<QSpinBox>("seconds")->minimum(), 3);
-    EXPECT_EQ(m.in<QSpinBox>("seconds")->maximum(), 3600);
+    auto* duration = m.in<QComboBox>("duration");
+    ASSERT_EQ(duration->count(), 4);
+    EXPECT_EQ(duration->currentIndex(), 0);
+    EXPECT_EQ(duration->itemText(0), "10 с");
+    EXPECT_EQ(duration->itemText(3), "1 ч");
+    EXPECT_EQ(m.in<QLineEdit>("password")->echoMode(), QLineEdit::Password);
+    EXPECT_FALSE(m.in<QLineEdit>("fps")->isVisibleTo(&m.dialog()));
     EXPECT_EQ(m.in<QPushButton>("apply")->text(), "Применить к каналу 1");
     EXPECT_FALSE(m.in<QPushButton>("apply")->isEnabled());
     EXPECT_FALSE(m.in<QPushButton>("cancel")->isEnabled());
@@ -137,27 +143,38 @@ TEST(MeasureDialog, MeasuresShowsAndAppliesAsIfTyped)
         SCOPED_TRACE(decimal.toStdString());
         Measuring m(decimal);
         m.fake(QStringLiteral("echo 'progress 2.5 1990.5'; echo 'progress 5 2001'; echo '%1'").arg(kResult));
-        m.in<QSpinBox>("seconds")->setValue(12);
+        m.in<QComboBox>("duration")->setCurrentIndex(1);
         m.measure(QStringLiteral("  rtsp://admin:Pa55@10.0.0.5/live  "));
         ASSERT_TRUE(m.finished());
         // The address reaches the program on its standard input, never among its arguments.
-        EXPECT_EQ(m.recorded("args"), "--source-stdin --progress --seconds 12");
+        EXPECT_EQ(m.recorded("args"), "--source-stdin --progress --seconds 60");
         EXPECT_EQ(m.recorded("input"), "rtsp://admin:Pa55@10.0.0.5/live");
+        // The credentials moved into their fields, the password hidden.
+        EXPECT_EQ(m.in<QLineEdit>("address")->text(), "rtsp://10.0.0.5/live");
+        EXPECT_EQ(m.in<QLineEdit>("name")->text(), "admin");
+        EXPECT_EQ(m.in<QLineEdit>("password")->text(), "Pa55");
+        EXPECT_NE(m.in<QLineEdit>("password")->displayText(), "Pa55");
         const QString figures = m.text("figures");
         EXPECT_TRUE(figures.contains("H.264, профиль High")) << figures.toStdString();
         EXPECT_TRUE(figures.contains("1920x1080, 25 кадр/с, ключевой кадр через 50 кадр."));
         EXPECT_TRUE(
-            figures.contains(withSeparator("в среднем 2000#5 кбит/с, пик за секунду 2400#3 кбит/с", decimal)))
+            figures.contains(withSeparator("в среднем 2000#5 кбит/с, пик за секунду 2400#2 кбит/с", decimal)))
             << figures.toStdString();
-        EXPECT_TRUE(figures.contains(withSeparator("Звук: AAC, 64#3 кбит/с", decimal)));
+        // One rule for every figure, the program's output and the window's: an exact half goes to the even
+        // digit.
+        EXPECT_TRUE(figures.contains(withSeparator("Звук: AAC, 64#2 кбит/с", decimal)));
         EXPECT_TRUE(figures.contains(withSeparator("Всего: 2064#8 кбит/с за 10 с потока", decimal)));
+        // What "Применить" types: the same total in the program's Кбит/с of 1024 bits.
+        EXPECT_TRUE(figures.contains(withSeparator("В канал: 2016#36 Кбит/с", decimal)))
+            << figures.toStdString();
+        EXPECT_TRUE(figures.contains("интервалов между ключевыми кадрами: 5.")) << figures.toStdString();
         // The channel holds what its field reads back: with a comma that is 1616.
         const char* own = decimal == "." ? "1616#01" : "1616";
         EXPECT_EQ(
             m.text("comparison").toStdString(),
             withSeparator("Канал 1: оценка программы ", decimal).toStdString() +
                 withSeparator(own, decimal).toStdString() +
-                withSeparator(" кбит/с, измерено 2064#75 кбит/с, разница +27#8 %.", decimal).toStdString());
+                withSeparator(" Кбит/с, измерено 2016#36 Кбит/с, разница +24#8 %.", decimal).toStdString());
         EXPECT_TRUE(m.text("status").startsWith("Готово: поток закончился раньше"));
         EXPECT_EQ(m.in<QProgressBar>("progress")->value(), m.in<QProgressBar>("progress")->maximum());
 
@@ -166,11 +183,11 @@ TEST(MeasureDialog, MeasuresShowsAndAppliesAsIfTyped)
         FakePlatform typedPlatform;
         typedPlatform.decimal = decimal;
         MainWindow typed(chooseLayout(1080), typedPlatform);
-        typed.form().userEdit(Ctl::Text1, withSeparator("2064#75", decimal).toStdString());
+        typed.form().userEdit(Ctl::Text1, withSeparator("2016#36", decimal).toStdString());
         typed.refresh();
         ASSERT_TRUE(m.in<QPushButton>("apply")->isEnabled());
         m.in<QPushButton>("apply")->click();
-        EXPECT_EQ(m.bitrateField(), withSeparator("2064#75", decimal));
+        EXPECT_EQ(m.bitrateField(), withSeparator("2016#36", decimal));
         EXPECT_NE(m.window->form().ch.chmanual[1], 0);
         for (int i = 0; i < kControlCount; ++i) {
             const Control& got = m.window->form().control(static_cast<Ctl>(i));
@@ -268,7 +285,9 @@ TEST(MeasureDialog, CancelStopsTheProgram)
     const pid_t pid = m.recorded("pid").toInt();
     ASSERT_GT(pid, 0);
     m.in<QPushButton>("cancel")->click();
-    EXPECT_FALSE(m.dialog().running());
+    EXPECT_EQ(m.text("status"), "Остановка…");
+    // It does not hand over its figures in time: stopped, nothing kept.
+    ASSERT_TRUE(m.finished());
     EXPECT_EQ(m.text("status"), "Измерение отменено.");
     EXPECT_TRUE(m.in<QPushButton>("start")->isEnabled());
     EXPECT_FALSE(m.in<QPushButton>("apply")->isEnabled());
@@ -276,6 +295,64 @@ TEST(MeasureDialog, CancelStopsTheProgram)
     stopping.start();
     EXPECT_TRUE(waitFor([&] { return ::kill(pid, 0) != 0; }, 10000)) << "the measuring program still runs";
     ::testing::Test::RecordProperty("ms_to_stop", static_cast<int>(stopping.elapsed()));
+}
+
+TEST(MeasureDialog, CancelKeepsWhatWasMeasuredAndTheChartGrows)
+{
+    Measuring m;
+    const QString partial = QString::fromUtf8(kResult).replace("\"seconds\":10", "\"seconds\":2");
+    m.fake(QStringLiteral("echo 'progress 1 1500'; echo 'second 0 1500'; echo 'progress 2 1700'; "
+                          "echo 'second 1 1900'; read -r cmd; [ \"$cmd\" = stop ] && echo '%1'")
+               .arg(partial));
+    m.in<QComboBox>("duration")->setCurrentIndex(3);
+    m.measure("rtsp://cam/1");
+    auto* chart = m.in<RateChart>("chart");
+    ASSERT_TRUE(waitFor([&] { return chart->rates().size() == 2; })) << "the chart did not grow";
+    EXPECT_EQ(chart->rates(), (std::vector<double>{1500, 1900}));
+    m.in<QPushButton>("cancel")->click();
+    ASSERT_TRUE(m.finished());
+    EXPECT_EQ(m.text("status"), "Остановлено: измерено 2 с из 3600.");
+    EXPECT_TRUE(m.in<QPushButton>("apply")->isEnabled());
+    EXPECT_TRUE(m.text("figures").contains("меньше трёх")) << m.text("figures").toStdString();
+}
+
+TEST(MeasureDialog, AsksForTheFrameRateOfAFileWithoutFrameTimes)
+{
+    Measuring m;
+    m.fake("echo 'failure no-timing'; exit 1");
+    m.measure("/video/cam.h265");
+    ASSERT_TRUE(m.finished());
+    EXPECT_EQ(m.text("status"), "В файле нет времени кадров: укажите частоту кадров записи.");
+    ASSERT_TRUE(m.in<QLineEdit>("fps")->isVisibleTo(&m.dialog()));
+    m.in<QLineEdit>("fps")->setText("abc");
+    m.in<QPushButton>("start")->click();
+    EXPECT_FALSE(m.dialog().running());
+    EXPECT_TRUE(m.text("status").startsWith("Укажите частоту кадров"));
+    m.in<QLineEdit>("fps")->setText("12,5");
+    m.in<QPushButton>("start")->click();
+    ASSERT_TRUE(m.finished());
+    EXPECT_EQ(m.recorded("args"), "--source-stdin --progress --seconds 10 --fps 12.5");
+}
+
+TEST(MeasureDialog, ReadingAFileIsNotConnectingAndALongPathKeepsItsEnd)
+{
+    Measuring m;
+    const QString path =
+        "/video/" + QString(40, 'a') + "/" + QString(40, 'b') + "/" + QString(40, 'c') + "/cam.mp4";
+    const QString result = QString::fromUtf8(kResult).replace("rtsp://10.0.0.5/live", path);
+    m.fake(QStringLiteral("sleep 0.3; echo '%1'").arg(result));
+    m.measure(path);
+    EXPECT_EQ(m.text("status"), "Чтение…");
+    ASSERT_TRUE(m.finished());
+    m.dialog().resize(680, m.dialog().height());
+    const QString shown = m.text("source");
+    EXPECT_TRUE(shown.startsWith("Источник: /video/")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("/cam.mp4")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    m.fake("sleep 0.3; exit 1");
+    m.measure("rtsp://cam/1");
+    EXPECT_EQ(m.text("status"), "Соединение…");
+    ASSERT_TRUE(m.finished());
 }
 
 TEST(MeasureDialog, ClosingTheWindowEndsTheMeasurement)
