@@ -51,7 +51,7 @@ TEST(CommandLine, ReadsEachMode)
         {{"--measure"}, Mode::Error, "velmora: у параметра «--measure» нет значения"},
         {{"--seconds", "30"},
          Mode::Error,
-         "velmora: параметр «--seconds» действует только вместе с «--measure»"},
+         "velmora: параметр «--seconds» действует только вместе с «--measure» или «--audit»"},
         {{"--measure", "a.mp4", "b.mp4"}, Mode::Error, "velmora: лишний аргумент «b.mp4»"},
         // A plan to open, or to export without a window.
         {{"plan.velmora"}, Mode::Window, ""},
@@ -66,6 +66,38 @@ TEST(CommandLine, ReadsEachMode)
         {{"--export-csv", "-", "--decimal", ";", "plan.velmora"},
          Mode::Error,
          "velmora: десятичный разделитель — «.» или «,», не «;»"},
+        // A whole site measured into a plan, without a window.
+        {{"--audit", "site.txt", "--save", "site.velmora"}, Mode::Audit, ""},
+        {{"--audit=-", "--save=site.velmora", "--seconds", "5", "--jobs", "8", "--decimal", ","},
+         Mode::Audit,
+         ""},
+        {{"--audit", "site.txt"},
+         Mode::Error,
+         "velmora: для «--audit» нужен файл плана: «--save ПЛАН.velmora»"},
+        {{"--save", "site.velmora"},
+         Mode::Error,
+         "velmora: параметр «--save» действует только вместе с «--audit»"},
+        {{"--jobs", "2", "plan.velmora"},
+         Mode::Error,
+         "velmora: параметр «--jobs» действует только вместе с «--audit»"},
+        {{"--audit", "site.txt", "--save", "s.velmora", "--jobs", "9"},
+         Mode::Error,
+         "velmora: «--jobs» — целое число от 1 до 8, не «9»"},
+        {{"--audit", "site.txt", "--save", "s.velmora", "--jobs", "0"},
+         Mode::Error,
+         "velmora: «--jobs» — целое число от 1 до 8, не «0»"},
+        {{"--audit", "site.txt", "--save", "s.velmora", "--seconds", "2"},
+         Mode::Error,
+         "velmora: «--seconds» — целое число от 3 до 3600, не «2»"},
+        {{"--audit", "site.txt", "--save", "s.velmora", "--seconds", "10s"},
+         Mode::Error,
+         "velmora: «--seconds» — целое число от 3 до 3600, не «10s»"},
+        {{"--audit", "site.txt", "--save", "s.velmora", "--measure", "cam.mp4"},
+         Mode::Error,
+         "velmora: «--audit» не сочетается с «--measure», «--export-pdf» и «--export-csv»"},
+        {{"--audit", "site.txt", "--save", "s.velmora", "other.velmora"},
+         Mode::Error,
+         "velmora: лишний аргумент «other.velmora»"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -81,6 +113,19 @@ TEST(CommandLine, MeasureTakesTheSourceAndTheSecondsAsGiven)
     EXPECT_EQ(command.measureSource, "rtsp://user:pass@cam/1");
     EXPECT_EQ(command.measureSeconds, "7"); // velmora-measure judges it
     EXPECT_TRUE(read({"--measure", "cam.mp4"}).measureSeconds.isEmpty());
+}
+
+TEST(CommandLine, AuditTakesItsListPlanSecondsAndJobs)
+{
+    const CommandLine given =
+        read({"--audit", "объект.txt", "--save", "объект.velmora", "--seconds=30", "--jobs=2"});
+    EXPECT_EQ(given.auditList, QStringLiteral("объект.txt"));
+    EXPECT_EQ(given.plan, QStringLiteral("объект.velmora"));
+    EXPECT_EQ(given.auditSeconds, 30);
+    EXPECT_EQ(given.auditJobs, 2);
+    const CommandLine defaults = read({"--audit", "-", "--save", "p.velmora"});
+    EXPECT_EQ(defaults.auditSeconds, 10);
+    EXPECT_EQ(defaults.auditJobs, 4);
 }
 
 TEST(CommandLine, ExportNamesItsFiles)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Source.h"
+#include "SourceList.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,58 @@ TEST(Source, CredentialsTakenOutForTheirFieldsAndPutBack)
     EXPECT_EQ(withCredentials("rtsp://cam/x", "", ""), "rtsp://cam/x");
     EXPECT_EQ(withCredentials("/video/a.mp4", "admin", "x"), "/video/a.mp4");
     EXPECT_EQ(withCredentials("rtsp://old:o@cam/x", "admin", "p@ss/1"), "rtsp://admin:p%40ss%2F1@cam/x");
+}
+
+} // namespace
+} // namespace velmora::measure
+
+namespace velmora::measure {
+namespace {
+
+// A site's list: names after a TAB, comments and blanks left out, the 33rd
+// source refused, and a file that cannot be read said as such.
+TEST(SourceList, ReadsSourcesNamesAndItsLimits)
+{
+    std::string many;
+    for (int i = 1; i <= kMaxListedSources; ++i) many += "rtsp://10.0.0." + std::to_string(i) + "/s\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        ListProblem problem;
+        int sources;
+        int line;
+    };
+    const Case cases[] = {
+        {"names, comments, blanks, CR LF and a byte order mark",
+         "\xEF\xBB\xBF# склад\r\n\r\nrtsp://admin:Pa55@10.0.0.5/live\tВход\r\n  /video/cam 2.mp4  \n"
+         "   # indented comment\nhttp://cam/x\t \n",
+         ListProblem::None, 3, 0},
+        {"32 sources", many, ListProblem::None, kMaxListedSources, 0},
+        {"33 sources", many + "# one more\n/video/33.mp4", ListProblem::TooMany, 0, 34},
+        {"a name without an address", "/a.mp4\n\tВход\n", ListProblem::NoAddress, 0, 2},
+        {"only comments", "# nothing yet\n\n", ListProblem::Empty, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SourceList list = readSourceList(c.text);
+        EXPECT_EQ(list.problem, c.problem);
+        EXPECT_EQ(static_cast<int>(list.sources.size()), c.sources);
+        if (c.problem != ListProblem::None) {
+            EXPECT_EQ(list.line, c.line);
+        }
+    }
+    const SourceList site = readSourceList(cases[0].text);
+    ASSERT_EQ(site.sources.size(), 3U);
+    EXPECT_EQ(site.sources[0].address, "rtsp://admin:Pa55@10.0.0.5/live");
+    EXPECT_EQ(site.sources[0].name, "Вход");
+    EXPECT_EQ(site.sources[0].line, 3);
+    // Without a name the camera is called by its address, never with the password.
+    EXPECT_EQ(site.sources[1].name, "/video/cam 2.mp4");
+    EXPECT_EQ(readSourceList("rtsp://admin:Pa55@10.0.0.5/live\n").sources[0].name, "rtsp://10.0.0.5/live");
+    EXPECT_EQ(site.sources[2].name, "http://cam/x");
+
+    EXPECT_EQ(readSourceListFile("/nonexistent/list.txt").problem, ListProblem::NoSuchFile);
+    EXPECT_EQ(readSourceListFile("/").problem, ListProblem::NotReadable);
 }
 
 } // namespace
