@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string_view>
+
+// The words of "Измерить камеры объекта…", the dialog that measures every
+// camera of a site at once. %1, %2 ...: filled in where they show.
+namespace velmora::measure::audittext {
+
+inline constexpr std::string_view kTitle = "Измерить камеры объекта";
+// Over the list of sources, and inside it while it is empty.
+inline constexpr std::string_view kListLabel =
+    "&Камеры объекта: в строке адрес камеры или путь к записи, через TAB — имя камеры:";
+inline constexpr std::string_view kListHint =
+    "rtsp://admin:пароль@192.168.1.64/Streaming/Channels/101\tВъезд\n/video/kassa.mp4\tКасса";
+inline constexpr std::string_view kOpenList = "&Открыть список…";
+inline constexpr std::string_view kOpenListTitle = "Открыть список камер";
+inline constexpr std::string_view kListFilter = "Список камер (*.txt);;Все файлы (*)";
+inline constexpr std::string_view kSecondsLabel = "&Секунд на камеру:";
+inline constexpr std::string_view kJobsLabel = "Камер &одновременно:";
+inline constexpr std::string_view kStart = "&Измерить";
+inline constexpr std::string_view kCancel = "Отмена";
+inline constexpr std::string_view kFill = "&Заполнить каналы";
+inline constexpr std::string_view kClose = "Закрыть";
+// The table's columns.
+inline constexpr std::string_view kColumns[] = {"№", "Камера", "Ход", "Кодек", "Кадр", "кбит/с", "В канал, Кбит/с"};
+inline constexpr std::string_view kResultsName = "Камеры и измеренное";
+inline constexpr std::string_view kChartName = "Поток выбранной камеры по секундам";
+// A row's progress.
+inline constexpr std::string_view kWaiting = "ждёт";
+inline constexpr std::string_view kRunning = "%1 из %2 с, %3 кбит/с";
+inline constexpr std::string_view kDone = "измерено";
+// A recording shorter than asked, or a measurement stopped early: the seconds it has.
+inline constexpr std::string_view kStopped = "измерено %1 с";
+inline constexpr std::string_view kNotStarted = "программа измерения не запустилась";
+inline constexpr std::string_view kCrashed = "программа измерения завершилась аварийно";
+inline constexpr std::string_view kSilent = "программа измерения молчала 20 с";
+inline constexpr std::string_view kCancelled = "не измерено: отменено";
+inline constexpr std::string_view kSize = "%1x%2";
+inline constexpr std::string_view kFps = ", %1 к/с";
+// Under the table: what has come in so far, and the days the window's disk holds at it.
+inline constexpr std::string_view kTotal = "Измерено %1 из %2: %3 Кбит/с (%4 Мбит/с) в каналы";
+inline constexpr std::string_view kDepth = "; диск окна хранит %1";
+// Why nothing starts.
+inline constexpr std::string_view kBadSeconds = "Секунд на камеру — целое число от 3 до 3600.";
+inline constexpr std::string_view kBadJobs = "Камер одновременно — от 1 до 8.";
+inline constexpr std::string_view kTooMany = "В списке больше %1 камер (строка %2).";
+inline constexpr std::string_view kNoAddress = "В строке %1 есть имя, но нет адреса.";
+inline constexpr std::string_view kEmpty = "В списке нет ни одной камеры.";
+inline constexpr std::string_view kListUnreadable = "Список «%1» не читается: нет такого файла, нет доступа или он больше 1 Мбайт.";
+// After "Заполнить каналы".
+inline constexpr std::string_view kQuestionTitle = "Заполнить каналы";
+inline constexpr std::string_view kQuestion =
+    "Каналы окна будут заменены измеренными камерами (%1). Несохранённые изменения и прежние каналы пропадут. "
+    "Заменить?";
+inline constexpr std::string_view kFilled = "Каналы окна заполнены: %1.";
+
+} // namespace velmora::measure::audittext
