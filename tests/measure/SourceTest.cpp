@@ -149,6 +149,9 @@ TEST(SourceList, ReadsSourcesNamesAndItsLimits)
         {"33 sources", many + "# one more\n/video/33.mp4", ListProblem::TooMany, 0, 34},
         {"a name without an address", "/a.mp4\n\tВход\n", ListProblem::NoAddress, 0, 2},
         {"only comments", "# nothing yet\n\n", ListProblem::Empty, 0, 0},
+        {"a name saved in Windows-1251", "/a.mp4\tВход\n/b.mp4\t\xC2\xF5\xEE\xE4\n", ListProblem::NotUtf8, 0,
+         2},
+        {"a control character in a name", "/a.mp4\tВ\x1B[2Jход\n", ListProblem::None, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -168,6 +171,7 @@ TEST(SourceList, ReadsSourcesNamesAndItsLimits)
     EXPECT_EQ(site.sources[1].name, "/video/cam 2.mp4");
     EXPECT_EQ(readSourceList("rtsp://admin:Pa55@10.0.0.5/live\n").sources[0].name, "rtsp://10.0.0.5/live");
     EXPECT_EQ(site.sources[2].name, "http://cam/x");
+    EXPECT_EQ(readSourceList(cases[6].text).sources[0].name, "В [2Jход") << "no terminal escape in a name";
 
     EXPECT_EQ(readSourceListFile("/nonexistent/list.txt").problem, ListProblem::NoSuchFile);
     EXPECT_EQ(readSourceListFile("/").problem, ListProblem::NotReadable);
