@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Source.h"
+#include "ChannelTable.h"
+#include "SiteAudit.h"
 #include "SourceList.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +177,45 @@ TEST(SourceList, ReadsSourcesNamesAndItsLimits)
 
     EXPECT_EQ(readSourceListFile("/nonexistent/list.txt").problem, ListProblem::NoSuchFile);
     EXPECT_EQ(readSourceListFile("/").problem, ListProblem::NotReadable);
+}
+
+// The list measured: the rows measured become the cameras, in the list's
+// order, a name cleared in the dialog giving way to the address without its
+// password; their sum in Мбит/с of 1024 Кбит; and each camera a 24-hour,
+// hand-typed channel at its rate, a rate the field refuses keeping the
+// start-up bitrate.
+TEST(SourceList, AMeasuredListBecomesCamerasAndChannels)
+{
+    SiteAudit site;
+    for (const ListedSource& source :
+         readSourceList("rtsp://admin:Pa55@10.0.0.5/live\tВход\n/b.mp4\n/c.mp4\n").sources)
+        site.rows.emplace_back().source = source;
+    site.rows[0].source.name.clear();
+    MeasuredRecord record;
+    record.codec = "H.264";
+    for (const std::size_t measured : {0U, 2U}) site.rows[measured].record = record;
+    site.rows[0].appliedKbps = 1024.5;
+    site.rows[1].appliedKbps = 99; // not measured: counts for nothing
+    site.rows[2].appliedKbps = 2047.5;
+    const std::vector<MeasuredCamera> cameras = site.cameras();
+    ASSERT_EQ(cameras.size(), 2U);
+    EXPECT_EQ(cameras[0].name, "rtsp://10.0.0.5/live");
+    EXPECT_EQ(cameras[1].name, "/c.mp4");
+    EXPECT_EQ(site.appliedSumMbit(), 3.0);
+
+    PlanChannel started;
+    started.hoursIndex = 3;
+    started.bitrate = 1616.01F;
+    std::vector<MeasuredCamera> many(kMaxChannels + 1, cameras[1]);
+    many[1].appliedKbps = 1e7;
+    const std::vector<PlanChannel> channels = measuredChannels(many, started);
+    ASSERT_EQ(channels.size(), static_cast<std::size_t>(kMaxChannels));
+    EXPECT_EQ(channels[0].bitrate, 2047.5F);
+    EXPECT_EQ(channels[0].hoursIndex, 0) << "24 hours a day";
+    EXPECT_TRUE(channels[0].handTyped);
+    EXPECT_EQ(channels[0].camera.name, "/c.mp4");
+    EXPECT_EQ(channels[0].camera.measured, cameras[1].record);
+    EXPECT_EQ(channels[1].bitrate, 1616.01F) << "refused by the field";
 }
 
 } // namespace
