@@ -136,6 +136,16 @@ TEST(SourceList, ReadsSourcesNamesAndItsLimits)
 {
     std::string many;
     for (int i = 1; i <= kMaxListedSources; ++i) many += "rtsp://10.0.0." + std::to_string(i) + "/s\n";
+    // Lines of cameras of named recorders: `count` of recorder `name`, or one each of `count` recorders.
+    const auto ofRecorder = [](int count, const std::string& name) {
+        std::string text;
+        for (int i = 1; i <= count; ++i) text += "/c" + std::to_string(i) + ".mp4\t\t" + name + "\n";
+        return text;
+    };
+    std::string recorders;
+    for (int i = 1; i <= kMaxRecorders + 1; ++i) recorders += "/c.mp4\tc\tR" + std::to_string(i) + "\n";
+    std::string cyrillic64;
+    for (std::size_t i = 0; i < kMaxRecorderNameLength; ++i) cyrillic64 += "ж";
     struct Case {
         const char* name;
         std::string text;
@@ -148,8 +158,18 @@ TEST(SourceList, ReadsSourcesNamesAndItsLimits)
          "\xEF\xBB\xBF# склад\r\n\r\nrtsp://admin:Pa55@10.0.0.5/live\tВход\r\n  /video/cam 2.mp4  \n"
          "   # indented comment\nhttp://cam/x\t \n",
          ListProblem::None, 3, 0},
-        {"32 sources", many, ListProblem::None, kMaxListedSources, 0},
-        {"33 sources", many + "# one more\n/video/33.mp4", ListProblem::TooMany, 0, 34},
+        {"a whole site's sources", many, ListProblem::None, kMaxListedSources, 0},
+        {"one source more", many + "# one more\n/video/33.mp4", ListProblem::TooMany, 0,
+         kMaxListedSources + 2},
+        {"a recorder of 32 cameras", ofRecorder(kMaxChannels, "Склад"), ListProblem::None, kMaxChannels, 0},
+        {"a recorder of 33 cameras", ofRecorder(kMaxChannels + 1, "Склад"), ListProblem::RecorderFull, 0,
+         kMaxChannels + 1},
+        {"33 recorders", recorders, ListProblem::TooManyRecorders, 0, kMaxRecorders + 1},
+        {"a recorder's name of 64 letters", ofRecorder(1, cyrillic64), ListProblem::None, 1, 0},
+        {"a recorder's name of 65 letters", "/a.mp4\n" + ofRecorder(1, cyrillic64 + "ж"),
+         ListProblem::RecorderNameTooLong, 0, 2},
+        {"a camera's name of 129 letters", "/a.mp4\t" + std::string(kMaxCameraNameLength + 1, 'n'),
+         ListProblem::NameTooLong, 0, 1},
         {"a name without an address", "/a.mp4\n\tВход\n", ListProblem::NoAddress, 0, 2},
         {"only comments", "# nothing yet\n\n", ListProblem::Empty, 0, 0},
         {"a name saved in Windows-1251", "/a.mp4\tВход\n/b.mp4\t\xC2\xF5\xEE\xE4\n", ListProblem::NotUtf8, 0,
@@ -174,7 +194,26 @@ TEST(SourceList, ReadsSourcesNamesAndItsLimits)
     EXPECT_EQ(site.sources[1].name, "/video/cam 2.mp4");
     EXPECT_EQ(readSourceList("rtsp://admin:Pa55@10.0.0.5/live\n").sources[0].name, "rtsp://10.0.0.5/live");
     EXPECT_EQ(site.sources[2].name, "http://cam/x");
-    EXPECT_EQ(readSourceList(cases[6].text).sources[0].name, "В [2Jход") << "no terminal escape in a name";
+    EXPECT_EQ(readSourceList("/a.mp4\tВ\x1B[2Jход\n").sources[0].name, "В [2Jход")
+        << "no terminal escape in a name";
+    const SourceList full = readSourceList(ofRecorder(kMaxChannels + 1, "Склад"));
+    EXPECT_EQ(full.recorder, "Склад");
+
+    // The address ends at the first TAB, the name at the second; cameras
+    // without a recorder fill the numbered ones by 32, counting the cameras
+    // the list gives a numbered recorder by name.
+    std::string mixed = "/a.mp4\tВход\t Склад \n" + ofRecorder(5, "Регистратор 1");
+    for (int i = 0; i < 40; ++i) mixed += "/n.mp4\tn" + std::to_string(i) + (i % 2 ? "\t\n" : "\n");
+    const SourceList site2 = readSourceList(mixed);
+    ASSERT_EQ(site2.problem, ListProblem::None);
+    ASSERT_EQ(site2.sources.size(), 46U);
+    EXPECT_EQ(site2.sources[0].address, "/a.mp4");
+    EXPECT_EQ(site2.sources[0].name, "Вход");
+    EXPECT_EQ(site2.sources[0].recorder, "Склад");
+    EXPECT_EQ(site2.sources[6 + 26].recorder, "Регистратор 1");
+    EXPECT_EQ(site2.sources[6 + 27].recorder, "Регистратор 2");
+    EXPECT_EQ(site2.recorders(), (std::vector<std::string>{"Склад", "Регистратор 1", "Регистратор 2"}));
+    EXPECT_EQ(site.recorders(), (std::vector<std::string>{"Регистратор 1"})) << "a list without recorders";
 
     EXPECT_EQ(readSourceListFile("/nonexistent/list.txt").problem, ListProblem::NoSuchFile);
     EXPECT_EQ(readSourceListFile("/").problem, ListProblem::NotReadable);
@@ -246,12 +285,13 @@ TEST(SourceList, ASiteIsCheckedAgainstItsPlan)
         const char* address;
         const char* name;
         double kbps; // 0: not measured
+        const char* recorder = "";
     };
     const auto site = [](std::vector<Row> rows) {
         SiteAudit s;
         for (const Row& r : rows) {
             AuditedSource& row = s.rows.emplace_back();
-            row.source = {r.address, *r.name ? r.name : r.address, 0};
+            row.source = {r.address, *r.name ? r.name : r.address, 0, r.recorder};
             if (r.kbps > 0) {
                 row.record = MeasuredRecord{};
                 row.record->source = r.address;
@@ -310,6 +350,37 @@ TEST(SourceList, ASiteIsCheckedAgainstItsPlan)
     EXPECT_TRUE(verdict(1000, atTarget).passed()) << "the depth exactly at the days wanted";
     EXPECT_TRUE(verdict(1000, atTarget + 0.01).depthShort());
     EXPECT_FALSE(verdict(1000, atTarget + 0.01).passed());
+
+    // A site of two recorders: a camera goes to the recorder with its name
+    // (the one its line names where both have it), else with its address,
+    // else to the one its line names; a name both carry that the line does
+    // not settle is matched to none.
+    FormContents a = plan;
+    a.channels = {plan.channels[0], plan.channels[1]};
+    FormContents b = plan;
+    b.channels = {plan.channels[0], plan.channels[2]};
+    const std::vector<RecorderToCheck> recorders{{"А", a, std::nullopt, depthOf}, {"Б", b, 30.0, depthOf}};
+    const std::vector<RecorderCheck> checks = checkRecorders(recorders,
+                                                             site({{"/a.mp4", "Въезд", 1000, "Б"},
+                                                                   {"/d.mp4", "Двор", 1000, "Б"},
+                                                                   {"/c.mp4", "", 500},
+                                                                   {"/n.mp4", "Новая", 200, "Б"}}),
+                                                             10);
+    ASSERT_EQ(checks.size(), 2U);
+    ASSERT_EQ(checks[0].check.cameras.size(), 1U);
+    EXPECT_EQ(checks[0].check.cameras[0].row, 1);
+    EXPECT_EQ(checks[0].check.cameras[0].channel, 2);
+    ASSERT_EQ(checks[0].check.unmatched.size(), 1U) << "А's Въезд went to Б";
+    ASSERT_EQ(checks[1].check.cameras.size(), 3U);
+    EXPECT_EQ(checks[1].check.cameras[0].channel, 1);
+    EXPECT_EQ(checks[1].check.cameras[1].match, CheckMatch::Source);
+    EXPECT_EQ(checks[1].check.cameras[2].match, CheckMatch::None);
+    EXPECT_EQ(checks[1].check.daysNow, static_cast<float>(3000 / 1700.0)) << "Новая records on Б";
+    EXPECT_EQ(checks[1].check.daysWanted, 30.0) << "each recorder its own days wanted";
+    EXPECT_FALSE(allPassed(checks));
+    const std::vector<RecorderCheck> unsettled =
+        checkRecorders(recorders, site({{"/a.mp4", "Въезд", 1000, "В"}}), 10);
+    EXPECT_EQ(unsettled[0].check.cameras.at(0).match, CheckMatch::SharedName);
 }
 
 } // namespace
