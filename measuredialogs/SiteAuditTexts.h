@@ -9,8 +9,8 @@ namespace velmora::measure::audittext {
 
 inline constexpr std::string_view kTitle = "Измерить камеры объекта";
 // Over the list of sources, and inside it while it is empty.
-inline constexpr std::string_view kListLabel =
-    "&Камеры объекта: в строке адрес камеры или путь к записи, через TAB — имя камеры:";
+inline constexpr std::string_view kListLabel = "&Камеры объекта: в строке адрес камеры или путь к записи, "
+                                               "через TAB — имя камеры, ещё через TAB — регистратор:";
 inline constexpr std::string_view kListHint =
     "rtsp://admin:пароль@192.168.1.64/Streaming/Channels/101\tВъезд\n/video/kassa.mp4\tКасса";
 inline constexpr std::string_view kOpenList = "&Открыть список…";
